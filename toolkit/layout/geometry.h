@@ -1,0 +1,17 @@
+#pragma once
+
+namespace toolkit {
+
+// A rectangle from (left, top) to (right, bottom) in whole layout units.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+}  // namespace toolkit
