@@ -14,6 +14,7 @@ namespace {
 
 using toolkit::platform::win32::FrameInsetsOf;
 using toolkit::platform::win32::PlacementAfterDpiChange;
+using toolkit::platform::win32::SizeAsRestored;
 using toolkit::platform::win32::WindowShowState;
 using toolkit::platform::win32::WindowSizeAroundClient;
 
@@ -72,6 +73,37 @@ TEST_P(PlacementAtNewScale, FollowsTheWindowsStateAndWhatWindowsWasTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DpiScaling, PlacementAtNewScale, testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return info.param.name; });
+
+// A change of scale that found the window maximised or minimised left it this size for its restoring.
+constexpr SIZE kRestoredSize{685, 536};
+
+struct RestoringCase {
+  const char* name;
+  WindowShowState state;  // as Windows moves or sizes the window
+  UINT flags;             // of the move
+  std::optional<SIZE> size;
+};
+
+const RestoringCase kRestorings[] = {
+    {"RestoredToItsNormalState", WindowShowState::Normal, SWP_NOZORDER | SWP_NOACTIVATE, kRestoredSize},
+    {"RestoredFromMinimisedToMaximised", WindowShowState::Maximised, SWP_NOZORDER, std::nullopt},
+    {"MovedWhileMinimised", WindowShowState::Minimised, SWP_NOZORDER | SWP_NOACTIVATE, std::nullopt},
+    {"ShownInItsNormalStateWithoutASize", WindowShowState::Normal, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW,
+     std::nullopt},
+};
+
+class SizeAfterDpiChangeAsRestored : public testing::TestWithParam<RestoringCase> {};
+
+TEST_P(SizeAfterDpiChangeAsRestored, IsTakenOnceTheWindowIsSizedInItsNormalState) {
+  const std::optional<SIZE> size = SizeAsRestored(GetParam().state, GetParam().flags, kRestoredSize);
+  ASSERT_EQ(size.has_value(), GetParam().size.has_value());
+  if (!size) return;
+  EXPECT_EQ(size->cx, GetParam().size->cx);
+  EXPECT_EQ(size->cy, GetParam().size->cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(DpiScaling, SizeAfterDpiChangeAsRestored, testing::ValuesIn(kRestorings),
                          [](const auto& info) { return info.param.name; });
 
 constexpr SIZE kClient{663, 480};
@@ -159,18 +191,48 @@ TEST_F(DpiChangeMessages, EachChangeKeepsTheClientSizeTheWindowWasGivenNotTheOne
   }
 }
 
-TEST_F(DpiChangeMessages, AMaximisedWindowIsLeftAsWindowsHasIt) {
-  ShowWindow(Handle(), SW_MAXIMIZE);
+struct ShownStateCase {
+  const char* name;
+  int showCommand;
+  BOOL (WINAPI* isInState)(HWND);
+};
+
+const ShownStateCase kShownStates[] = {
+    {"Maximised", SW_MAXIMIZE, IsZoomed},
+    {"Minimised", SW_MINIMIZE, IsIconic},
+};
+
+class DpiChangeWhileMaximisedOrMinimised : public DpiChangeMessages,
+                                           public testing::WithParamInterface<ShownStateCase> {};
+
+// Windows sizes such a window itself. Restored, it has the client size it was given, at the new
+// scale's frame: here Wine keeps the old frame, so the outer size tells.
+TEST_P(DpiChangeWhileMaximisedOrMinimised, IsLeftAsWindowsHasItAndIsRestoredToItsSizeAtTheNewScale) {
+  const RECT normal = WindowRect();
+  ShowWindow(Handle(), GetParam().showCommand);
   TestPlatform().ProcessPendingMessages();
-  ASSERT_TRUE(IsZoomed(Handle()));
-  const RECT maximised = WindowRect();
+  ASSERT_TRUE(GetParam().isInState(Handle()));
+  const RECT shown = WindowRect();
 
   EXPECT_FALSE(AskScaledSize(144));
   ChangeDpi(144, RECT{40, 50, 740, 600});
+  TestPlatform().ProcessPendingMessages();
   const RECT after = WindowRect();
-  EXPECT_TRUE(IsZoomed(Handle()));
-  EXPECT_TRUE(EqualRect(&after, &maximised));
+  EXPECT_TRUE(GetParam().isInState(Handle()));
+  EXPECT_TRUE(EqualRect(&after, &shown));
+
+  ShowWindow(Handle(), SW_RESTORE);
+  TestPlatform().ProcessPendingMessages();
+  const RECT restored = WindowRect();
+  const SIZE expected = ExpectedWindowSize(144);
+  EXPECT_EQ(restored.left, normal.left);
+  EXPECT_EQ(restored.top, normal.top);
+  EXPECT_EQ(restored.right - restored.left, expected.cx);
+  EXPECT_EQ(restored.bottom - restored.top, expected.cy);
 }
+
+INSTANTIATE_TEST_SUITE_P(DpiScaling, DpiChangeWhileMaximisedOrMinimised, testing::ValuesIn(kShownStates),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumivor::win32_tests

@@ -18,4 +18,9 @@ std::optional<RECT> PlacementAfterDpiChange(WindowShowState state, const RECT& s
   return RECT{suggested.left, suggested.top, suggested.left + ownSize->cx, suggested.top + ownSize->cy};
 }
 
+std::optional<SIZE> SizeAsRestored(WindowShowState state, UINT positionFlags, SIZE restoredSize) {
+  if (state != WindowShowState::Normal || (positionFlags & SWP_NOSIZE) != 0) return std::nullopt;
+  return restoredSize;
+}
+
 }  // namespace toolkit::platform::win32

@@ -32,4 +32,12 @@ enum class WindowShowState { Normal, Maximised, Minimised };
 std::optional<RECT> PlacementAfterDpiChange(WindowShowState state, const RECT& suggested,
                                             std::optional<SIZE> ownSize);
 
+// The outer size a window takes as Windows moves or sizes it (WM_WINDOWPOSCHANGING, with
+// `positionFlags`), when a change of scale found it maximised or minimised and left it
+// `restoredSize`, the size around its intended client area at the new scale: that size once it
+// is in its normal state again, restored where Windows restores it, since Windows would bring back
+// the size that the old scale needed. Nothing while it stays maximised or minimised (a minimised
+// window may be restored to maximised), or when Windows keeps its size.
+std::optional<SIZE> SizeAsRestored(WindowShowState state, UINT positionFlags, SIZE restoredSize);
+
 }  // namespace toolkit::platform::win32

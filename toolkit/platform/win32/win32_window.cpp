@@ -138,6 +138,9 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       visible_ = wParam != FALSE;
       break;
+    case WM_WINDOWPOSCHANGING:
+      if (restoredSize_) TakeRestoredSize(*reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
     case WM_WINDOWPOSCHANGED: {
       const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
       if (flags & SWP_SHOWWINDOW) visible_ = true;
@@ -282,17 +285,34 @@ bool Win32Window::AnswerSizeAtNewDpi(UINT dpi, SIZE& size) {
 }
 
 void Win32Window::FollowDpiChange(UINT dpi, const RECT& suggested) {
+  const WindowShowState state = ShowState();
+  const SIZE sizeAtDpi = WindowSizeForClientAtDpi(window_, intendedClient_.cx, intendedClient_.cy, dpi);
   // Without WM_GETDPISCALEDSIZE before it (Windows 8.1, Windows 10 before 1703) the
   // suggested size is the old one scaled, and the window works out its own.
   std::optional<SIZE> ownSize;
-  if (!std::exchange(scaledSizeAnswered_, false)) {
-    ownSize = WindowSizeForClientAtDpi(window_, intendedClient_.cx, intendedClient_.cy, dpi);
-  }
-  if (const std::optional<RECT> placement = PlacementAfterDpiChange(ShowState(), suggested, ownSize)) {
+  if (!std::exchange(scaledSizeAnswered_, false)) ownSize = sizeAtDpi;
+  if (const std::optional<RECT> placement = PlacementAfterDpiChange(state, suggested, ownSize)) {
     changingDpi_ = true;
     SetWindowPos(window_, nullptr, placement->left, placement->top, placement->right - placement->left,
                  placement->bottom - placement->top, SWP_NOZORDER | SWP_NOACTIVATE);
     changingDpi_ = false;
+  }
+  // A maximised or minimised window is given its size at the new scale as it is restored.
+  // SetWindowPlacement would set it at once, but it also moves a maximised window to the
+  // placement's maximised position: Wine reports that as none (-1, -1), then takes it for the
+  // screen's corner and moves the window off the place where its frame lies beyond the screen.
+  if (state == WindowShowState::Normal) {
+    restoredSize_.reset();
+  } else {
+    restoredSize_ = sizeAtDpi;
+  }
+}
+
+void Win32Window::TakeRestoredSize(WINDOWPOS& position) {
+  if (const std::optional<SIZE> size = SizeAsRestored(ShowState(), position.flags, *restoredSize_)) {
+    position.cx = size->cx;
+    position.cy = size->cy;
+    restoredSize_.reset();
   }
 }
 

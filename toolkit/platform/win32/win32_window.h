@@ -52,6 +52,8 @@ class Win32Window : public Window {
   // leave the size to Windows.
   bool AnswerSizeAtNewDpi(UINT dpi, SIZE& size);
   void FollowDpiChange(UINT dpi, const RECT& suggested);
+  // WM_WINDOWPOSCHANGING while a change of scale has left a size for the window's restoring.
+  void TakeRestoredSize(WINDOWPOS& position);
   void MouseButton(UINT message, LPARAM position);
   void MouseMove(LPARAM position);
   bool Touch(UINT message, WPARAM pointer);
@@ -73,6 +75,9 @@ class Win32Window : public Window {
   // size there.
   bool changingDpi_ = false;
   bool scaledSizeAnswered_ = false;
+  // The outer size the window takes when next restored, left by a change of scale that found it
+  // maximised or minimised: Windows would restore it to the size the old scale needed.
+  std::optional<SIZE> restoredSize_;
   bool watchingForLeave_ = false;
   bool releasingCapture_ = false;  // the window's own release, not the system taking it away
   bool visible_ = false;
