@@ -16,6 +16,7 @@
 
 #include "tests/platform_win32/recording_events.h"
 #include "tests/platform_win32/test_platform.h"
+#include "toolkit/platform/win32/child_id.h"
 #include "toolkit/platform/win32/handler_errors.h"
 
 namespace lumivor::win32_tests {
@@ -27,6 +28,7 @@ using toolkit::platform::AccessibleAction;
 using toolkit::platform::AccessibleChange;
 using toolkit::platform::AccessibleNode;
 using toolkit::platform::AccessibleRole;
+using toolkit::platform::win32::ChildId;
 
 class FakeNode : public AccessibleNode {
  public:
@@ -81,15 +83,7 @@ class FakeNode : public AccessibleNode {
   FakeNode* parent_;
 };
 
-VARIANT Child(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
-const VARIANT kSelf = Child(CHILDID_SELF);
+const VARIANT kSelf = ChildId(CHILDID_SELF);
 
 ComPtr<IAccessible> AsAccessible(IDispatch* object) {
   ComPtr<IAccessible> accessible;
@@ -132,7 +126,7 @@ LONG StateOf(IAccessible* object) {
 
 ComPtr<IAccessible> ChildOf(IAccessible* object, LONG position) {
   ComPtr<IDispatch> child;
-  if (!object || FAILED(object->get_accChild(Child(position), &child))) return nullptr;
+  if (!object || FAILED(object->get_accChild(ChildId(position), &child))) return nullptr;
   return AsAccessible(child.Get());
 }
 
@@ -328,7 +322,7 @@ TEST_P(AccessibleActions, DoWhatAClickDoesWhereThereIsOne) {
   // Named as its parent's child, as a client may name it.
   ComPtr<IDispatch> parent;
   ASSERT_HRESULT_SUCCEEDED(object->get_accParent(&parent));
-  EXPECT_EQ(AsAccessible(parent.Get())->accDoDefaultAction(Child(GetParam().path.back())), GetParam().answer);
+  EXPECT_EQ(AsAccessible(parent.Get())->accDoDefaultAction(ChildId(GetParam().path.back())), GetParam().answer);
   EXPECT_EQ(Node().defaultActions, GetParam().answer == S_OK ? 2 : 0);
 }
 
@@ -346,19 +340,19 @@ TEST_F(Accessibility, TheCheckBoxsActionSaysWhatItWillDo) {
 
 TEST_F(Accessibility, ChoosingAPageTabAsASelectionChoosesItsPage) {
   ComPtr<IAccessible> pages = ChildOf(client_.Get(), 1);
-  EXPECT_EQ(pages->accSelect(SELFLAG_TAKESELECTION, Child(2)), S_OK);
+  EXPECT_EQ(pages->accSelect(SELFLAG_TAKESELECTION, ChildId(2)), S_OK);
   EXPECT_EQ(PageTab(1).defaultActions, 1);
   EXPECT_EQ(PageTab(1).focusRequests, 0);
-  EXPECT_EQ(pages->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, Child(2)), S_OK);
+  EXPECT_EQ(pages->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, ChildId(2)), S_OK);
   EXPECT_EQ(PageTab(1).defaultActions, 2);
   EXPECT_EQ(PageTab(1).focusRequests, 1);
   // One page is current at a time: none can be added to it or taken away.
-  EXPECT_EQ(pages->accSelect(SELFLAG_ADDSELECTION, Child(1)), E_INVALIDARG);
-  EXPECT_EQ(pages->accSelect(SELFLAG_REMOVESELECTION, Child(1)), E_INVALIDARG);
+  EXPECT_EQ(pages->accSelect(SELFLAG_ADDSELECTION, ChildId(1)), E_INVALIDARG);
+  EXPECT_EQ(pages->accSelect(SELFLAG_REMOVESELECTION, ChildId(1)), E_INVALIDARG);
   EXPECT_EQ(PageTab(0).defaultActions, 0);
   // Nothing else is chosen that way.
   ComPtr<IAccessible> strip = ChildOf(client_.Get(), 2);
-  EXPECT_EQ(strip->accSelect(SELFLAG_TAKESELECTION, Child(2)), S_FALSE);
+  EXPECT_EQ(strip->accSelect(SELFLAG_TAKESELECTION, ChildId(2)), S_FALSE);
   EXPECT_EQ(Button().defaultActions, 0);
 }
 
@@ -437,7 +431,7 @@ TEST_F(Accessibility, AFaultWhileAnsweringFailsTheCallInsteadOfCrossingCom) {
   CheckBox().nameError = std::make_exception_ptr(std::runtime_error("the name is broken"));
   ComPtr<IAccessible> strip = ChildOf(client_.Get(), 2);
   BSTR name = nullptr;
-  EXPECT_EQ(strip->get_accName(Child(1), &name), E_FAIL);
+  EXPECT_EQ(strip->get_accName(ChildId(1), &name), E_FAIL);
   EXPECT_EQ(name, nullptr);
   EXPECT_THROW(toolkit::platform::win32::RethrowKeptHandlerError(), std::runtime_error);
   // The search for the focus reads no names, and still works.
@@ -448,7 +442,7 @@ TEST_F(Accessibility, AFaultWhileAnsweringFailsTheCallInsteadOfCrossingCom) {
 
   // Running out of memory is the client's to hear; the program carries on.
   CheckBox().nameError = std::make_exception_ptr(std::bad_alloc());
-  EXPECT_EQ(strip->get_accName(Child(1), &name), E_OUTOFMEMORY);
+  EXPECT_EQ(strip->get_accName(ChildId(1), &name), E_OUTOFMEMORY);
   EXPECT_NO_THROW(toolkit::platform::win32::RethrowKeptHandlerError());
   CheckBox().nameError = nullptr;
   EXPECT_EQ(NameOf(ChildOf(strip.Get(), 1).Get()), L"Правильный ответ");

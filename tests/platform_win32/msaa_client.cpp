@@ -18,38 +18,29 @@
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/platform/win32/child_id.h"
+#include "toolkit/platform/win32/text_encoding.h"
+
 using Microsoft::WRL::ComPtr;
+using toolkit::platform::win32::ChildId;
+using toolkit::platform::win32::Utf8FromUtf16;
 
 namespace {
 
-VARIANT Self() {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
-std::string Utf8(const wchar_t* text, int length) {
-  if (length == 0) return "";
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
+const VARIANT kSelf = ChildId(CHILDID_SELF);
 
 // A text property, "" when the object has none; BSTRs are freed here.
 template <typename Getter>
 std::string Text(Getter get) {
   BSTR text = nullptr;
   const HRESULT result = get(&text);
-  std::string utf8 = SUCCEEDED(result) && text ? Utf8(text, static_cast<int>(SysStringLen(text))) : "";
+  std::string utf8 = SUCCEEDED(result) && text ? Utf8FromUtf16({text, SysStringLen(text)}) : "";
   SysFreeString(text);
   return utf8;
 }
 
 std::string NameOf(IAccessible* object) {
-  return Text([&](BSTR* text) { return object->get_accName(Self(), text); });
+  return Text([&](BSTR* text) { return object->get_accName(kSelf, text); });
 }
 
 LONG LongOf(HRESULT result, const VARIANT& answer) {
@@ -57,13 +48,9 @@ LONG LongOf(HRESULT result, const VARIANT& answer) {
 }
 
 ComPtr<IAccessible> ChildAt(IAccessible* parent, LONG position) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = position;
   ComPtr<IDispatch> dispatch;
   ComPtr<IAccessible> object;
-  if (SUCCEEDED(parent->get_accChild(child, &dispatch)) && dispatch) dispatch.As(&object);
+  if (SUCCEEDED(parent->get_accChild(ChildId(position), &dispatch)) && dispatch) dispatch.As(&object);
   return object;
 }
 
@@ -76,10 +63,10 @@ class Reader {
     VARIANT role, state;
     VariantInit(&role);
     VariantInit(&state);
-    const LONG roleValue = LongOf(object->get_accRole(Self(), &role), role);
-    const LONG stateValue = LongOf(object->get_accState(Self(), &state), state);
-    const std::string action = Text([&](BSTR* text) { return object->get_accDefaultAction(Self(), text); });
-    const std::string description = Text([&](BSTR* text) { return object->get_accDescription(Self(), text); });
+    const LONG roleValue = LongOf(object->get_accRole(kSelf, &role), role);
+    const LONG stateValue = LongOf(object->get_accState(kSelf, &state), state);
+    const std::string action = Text([&](BSTR* text) { return object->get_accDefaultAction(kSelf, text); });
+    const std::string description = Text([&](BSTR* text) { return object->get_accDescription(kSelf, text); });
     std::fprintf(output_, "%s\t%ld\t%ld\t%s\t%s\t%s\n", path.c_str(), roleValue, stateValue, NameOf(object).c_str(),
                  action.c_str(), description.c_str());
     LONG count = 0;
@@ -172,9 +159,9 @@ int wmain(int argc, wchar_t** argv) {
     reader.Fail("AccessibleObjectFromWindow");
   } else {
     if (argc > 3) {
-      const std::string name = Utf8(argv[3], static_cast<int>(wcslen(argv[3])));
+      const std::string name = Utf8FromUtf16(argv[3]);
       ComPtr<IAccessible> target = reader.Find(client.Get(), name);
-      if (!target || FAILED(target->accDoDefaultAction(Self()))) reader.Fail("accDoDefaultAction of " + name);
+      if (!target || FAILED(target->accDoDefaultAction(kSelf))) reader.Fail("accDoDefaultAction of " + name);
     }
     reader.Walk(client.Get(), "");
     reader.Focus(client.Get());

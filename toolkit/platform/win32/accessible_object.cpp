@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "toolkit/platform/win32/accessible_tree.h"
+#include "toolkit/platform/win32/child_id.h"
 #include "toolkit/platform/win32/handler_errors.h"
 #include "toolkit/platform/win32/text_encoding.h"
 
@@ -94,14 +95,6 @@ HRESULT AnswerText(std::wstring_view text, BSTR* answer) {
   if (text.empty()) return S_FALSE;
   *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   return *answer ? S_OK : E_OUTOFMEMORY;
-}
-
-VARIANT Self() {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
 }
 
 void SetLong(VARIANT* variant, LONG value) {
@@ -194,7 +187,7 @@ HRESULT AccessibleObject::get_accParent(IDispatch** parent) {
   if (!parent) return E_POINTER;
   *parent = nullptr;
   return Guarded([&]() -> HRESULT {
-    AccessibleNode* node = Resolve(Self());
+    AccessibleNode* node = Resolve(ChildId(CHILDID_SELF));
     if (!node) return RPC_E_DISCONNECTED;
     if (AccessibleNode* above = node->AccessibleParent()) {
       *parent = tree_->ObjectFor(above);
@@ -209,7 +202,7 @@ HRESULT AccessibleObject::get_accParent(IDispatch** parent) {
 HRESULT AccessibleObject::get_accChildCount(LONG* count) {
   if (!count) return E_POINTER;
   return Guarded([&]() -> HRESULT {
-    AccessibleNode* node = Resolve(Self());
+    AccessibleNode* node = Resolve(ChildId(CHILDID_SELF));
     if (!node) return RPC_E_DISCONNECTED;
     *count = node->AccessibleChildCount();
     return S_OK;
@@ -294,7 +287,7 @@ HRESULT AccessibleObject::get_accFocus(VARIANT* focused) {
   if (!focused) return E_POINTER;
   VariantInit(focused);
   return Guarded([&]() -> HRESULT {
-    AccessibleNode* node = Resolve(Self());
+    AccessibleNode* node = Resolve(ChildId(CHILDID_SELF));
     if (!node) return RPC_E_DISCONNECTED;
     // Only what lies in this object's own part of the tree.
     AccessibleNode* found = FocusedNode(*tree_);
@@ -309,7 +302,7 @@ HRESULT AccessibleObject::get_accSelection(VARIANT* selected) {
   if (!selected) return E_POINTER;
   VariantInit(selected);
   return Guarded([&]() -> HRESULT {
-    AccessibleNode* node = Resolve(Self());
+    AccessibleNode* node = Resolve(ChildId(CHILDID_SELF));
     if (!node) return RPC_E_DISCONNECTED;
     // A set has one current member at most, as the page tabs have their page's.
     for (int i = 0; i < node->AccessibleChildCount(); ++i) {
@@ -405,7 +398,7 @@ HRESULT AccessibleObject::accHitTest(LONG x, LONG y, VARIANT* child) {
   if (!child) return E_POINTER;
   VariantInit(child);
   return Guarded([&]() -> HRESULT {
-    AccessibleNode* node = Resolve(Self());
+    AccessibleNode* node = Resolve(ChildId(CHILDID_SELF));
     if (!node) return RPC_E_DISCONNECTED;
     POINT point{x, y};
     ScreenToClient(tree_->Window(), &point);
