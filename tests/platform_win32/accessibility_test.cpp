@@ -5,6 +5,7 @@
 #include <oleacc.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -544,10 +545,15 @@ TEST_F(Accessibility, AScreenReadersProcessDoesTheDefaultActions) {
   const ClientReading toggled = ReadFromAnotherProcess(Handle(), L"Правильный ответ");
   EXPECT_EQ(toggled.exitCode, 0u);
   EXPECT_EQ(CheckBox().defaultActions, 1);
-  // What it read after the action: the box unticked, and ticking it next.
-  ASSERT_GE(toggled.lines.size(), 6u);
-  EXPECT_EQ(toggled.lines[5], ObjectLine("2.1", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED,
-                                         "Правильный ответ", "Check", "Zaze"));
+  // What it read before the action, the box ticked, and after it: unticked, and ticking it next.
+  const auto action = std::find(toggled.lines.begin(), toggled.lines.end(), "action\tПравильный ответ");
+  ASSERT_EQ(action - toggled.lines.begin(), 8);
+  ASSERT_EQ(toggled.lines.end() - action, 9);
+  EXPECT_EQ(toggled.lines[5], ObjectLine("2.1", ROLE_SYSTEM_CHECKBUTTON,
+                                         STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED,
+                                         "Правильный ответ", "Uncheck", "Zaze"));
+  EXPECT_EQ(action[6], ObjectLine("2.1", ROLE_SYSTEM_CHECKBUTTON, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED,
+                                  "Правильный ответ", "Check", "Zaze"));
 }
 
 struct EventCase {
