@@ -112,9 +112,12 @@ BrowserProgramSession::~BrowserProgramSession() {
 
 QJsonObject BrowserProgramSession::call(QJsonObject command) const { return driver_.call(command); }
 
+QJsonValue BrowserProgramSession::evaluate(const std::string& expression) const {
+  return call({{"cmd", "evaluate"}, {"expression", QString::fromStdString(expression)}}).value("value");
+}
+
 std::vector<std::pair<std::string, std::string>> BrowserProgramSession::captions() const {
-  const auto title = call({{"cmd", "evaluate"}, {"expression", "document.title"}}).value("value");
-  return {{"document.title", title.toString().toStdString()}};
+  return {{"document.title", evaluate("document.title").toString().toStdString()}};
 }
 
 QSize BrowserProgramSession::clientSize() const {
@@ -186,8 +189,7 @@ bool BrowserProgramSession::isRunning() {
 
 std::vector<std::string> BrowserProgramSession::shownWindows() const {
   std::vector<std::string> windows;
-  const auto state = call({{"cmd", "evaluate"}, {"expression", "document.visibilityState"}}).value("value");
-  if (state.toString() == "visible") windows.push_back(kPageId);
+  if (evaluate("document.visibilityState").toString() == "visible") windows.push_back(kPageId);
   for (const QJsonValue text : call({{"cmd", "dialogs"}}).value("texts").toArray())
     windows.push_back("dialog: " + text.toString().toStdString());
   return windows;
@@ -211,9 +213,8 @@ std::vector<ConsoleMessage> BrowserProgramSession::consoleMessages() const {
 }
 
 void BrowserProgramSession::waitForServiceWorker() const {
-  const auto active = call({{"cmd", "evaluate"},
-                            {"expression", "navigator.serviceWorker.ready.then(registration => !!registration.active)"}});
-  if (!active.value("value").toBool()) throw std::runtime_error("the page has no active service worker");
+  if (!evaluate("navigator.serviceWorker.ready.then(registration => !!registration.active)").toBool())
+    throw std::runtime_error("the page has no active service worker");
 }
 
 void BrowserProgramSession::setOffline(bool offline) const { call({{"cmd", "offline"}, {"offline", offline}}); }

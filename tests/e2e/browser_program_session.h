@@ -82,6 +82,8 @@ public:
   // One finger from `from` to `to` in steps of about 20 ms over `duration`, then lifted.
   void swipeFinger(QPoint from, QPoint to, std::chrono::milliseconds duration) const;
   std::vector<AccessibleElement> accessibilityTree() const;
+  // The value of a JavaScript expression run in the page.
+  QJsonValue evaluate(const std::string& expression) const;
   // Every message since the page was opened.
   std::vector<ConsoleMessage> consoleMessages() const;
   // Waits until a service worker is active for the page, having kept what it keeps.

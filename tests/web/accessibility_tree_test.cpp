@@ -1,7 +1,8 @@
 // The accessibility tree of the page as the browser reports it: the window,
 // the 120 page tabs with the current one selected, the current card's check
 // box with its state and its button, its answer text only while shown, the
-// end page's button, and the focus in step with the program's.
+// end page's button, and the focus in step with the program's; a screen
+// reader's activation of a control does what a click on it does.
 #include "deck/deck.h"
 #include "tests/e2e/browser_program_session.h"
 #include "tests/e2e/card_layout.h"
@@ -9,6 +10,8 @@
 #include "tests/e2e/page_at_rest.h"
 #include "tests/e2e/program_window.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -71,7 +74,18 @@ private:
 
 class AccessibilityTree : public ::testing::Test {
 protected:
-  Tree tree() const { return Tree(window.session<BrowserProgramSession>().accessibilityTree()); }
+  Tree tree() const { return Tree(browser().accessibilityTree()); }
+
+  // A screen reader's activation of the element of `role` named `name`, as every browser hands it
+  // to the page: a click on that element.
+  void activate(const std::string& role, std::string_view name) const {
+    const QJsonArray names{QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))};
+    const std::string quoted = QJsonDocument(names).toJson(QJsonDocument::Compact).toStdString() + "[0]";
+    browser().evaluate("[...document.querySelectorAll('[role=" + role +
+                       "]')].find(element => element.getAttribute('aria-label') === " + quoted + ").click()");
+  }
+
+  const BrowserProgramSession& browser() const { return window.session<BrowserProgramSession>(); }
 
   ProgramWindow window{std::make_unique<BrowserProgramSession>()};
 };
@@ -111,6 +125,28 @@ TEST_F(AccessibilityTree, FollowsTheRevealAndTheFocus) {
   ASSERT_EQ(cardTwoBoxes.size(), 1u) << "card 2's check box alone";
   EXPECT_EQ(cardTwoBoxes[0].checked, std::optional<bool>(false));
   EXPECT_FALSE(cardTwo.hasNamed(deck::AnswerText(1))) << "card 1's answer went with its page";
+}
+
+TEST_F(AccessibilityTree, AReadersActivationTicksTheBoxAndChoosesAPageAsAClickDoes) {
+  window.moveTo(centreOf(kNextButton));
+  const QImage hovered = window.captureSettled();
+  activate("checkbox", deck::kRevealCaption);
+  const QImage ticked = window.captureWhen(answerShown);
+  EXPECT_TRUE(answerShown(ticked));
+  EXPECT_TRUE(isIdentical(ticked.copy(kNextButton), hovered.copy(kNextButton)))
+      << "the button under the mouse is still hovered: the activation pressed no pointer";
+  const auto boxes = tree().find("checkbox", deck::kRevealCaption);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].checked, std::optional<bool>(true));
+  EXPECT_TRUE(boxes[0].focused) << "the check box took the focus, as with a click";
+
+  activate("tab", tabName(2));
+  window.captureSettled([](const QImage& shot) { return isDotHighlighted(shot, 2); });
+  const Tree cardTwo = tree();
+  EXPECT_TRUE(cardTwo.showsPage(2));
+  const auto tab = cardTwo.find("tab", tabName(2));
+  ASSERT_EQ(tab.size(), 1u);
+  EXPECT_TRUE(tab[0].focused);
 }
 
 TEST_F(AccessibilityTree, ShowsTheEndPagesButtonAlone) {

@@ -84,10 +84,11 @@ class AccessibilityTest : public testing::Test, protected MiniatureCardPage {
 
   static std::vector<std::string> Mirrored() { return Lines(PageValue(kMirrorLines)); }
 
-  int FocusRequests() const {
+  // The screen reader's requests of one kind, focus or default action, to every node together.
+  int Requests(int FakeNode::*count) const {
     int requests = 0;
     for (const FakeNode* node : {&root, &tabs, &dot1, &dot2, &page, &picture, &answer, &check, &next}) {
-      requests += node->focusRequests;
+      requests += node->*count;
     }
     return requests;
   }
@@ -151,7 +152,7 @@ TEST_F(AccessibilityTest, ThePagesFocusFollowsTheToolkitsWithoutComingBack) {
   TestPlatform().ProcessPendingMessages();
 
   EXPECT_EQ(PageValue(kFocusedElement), "tab Страница 1");
-  EXPECT_EQ(FocusRequests(), 0) << "the program's own focus is no screen reader's request";
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 0) << "the program's own focus is no screen reader's request";
   EXPECT_THAT(events.log, testing::IsEmpty());
 }
 
@@ -160,31 +161,29 @@ TEST_F(AccessibilityTest, AScreenReadersFocusReachesTheControl) {
   TestPlatform().ProcessPendingMessages();
 
   EXPECT_EQ(check.focusRequests, 1);
-  EXPECT_EQ(FocusRequests(), 1);
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 1);
 }
 
-// A screen reader activates an element by a click on it, which reaches the control as a click of
-// the left button in its middle would, after the control has taken the focus if it can.
-TEST_F(AccessibilityTest, AScreenReadersClickPressesTheControlInItsMiddle) {
+// A screen reader activates an element by a click on it, which does the control's default action
+// and nothing else: no pointer is pressed anywhere, and the focus is the action's own business.
+TEST_F(AccessibilityTest, AScreenReadersClickDoesTheControlsDefaultAction) {
   const struct {
-    const char* role;
+    const char* element;
     FakeNode& node;
-    std::vector<std::string> pointer;
   } cases[] = {
-      {"checkbox", check, {"press Left 68.5,261", "release Left 68.5,261"}},
-      {"button", next, {"press Left 177,261", "release Left 177,261"}},
-      {"img", picture, {"press Left 331.5,124.5", "release Left 331.5,124.5"}},
+      {"[role=checkbox]", check},
+      {"[role=button]", next},
+      {"[role=tab][aria-label='Страница 2']", dot2},
   };
   for (const auto& target : cases) {
-    events.log.clear();
-    const int requests = FocusRequests();
-    PageValue("document.querySelector('[role=" + std::string(target.role) + "]').click()");
+    PageValue("document.querySelector(\"" + std::string(target.element) + "\").click()");
     TestPlatform().ProcessPendingMessages();
 
-    EXPECT_EQ(events.log, target.pointer) << target.role;
-    EXPECT_EQ(FocusRequests() - requests, target.node.focusable ? 1 : 0) << target.role;
-    EXPECT_EQ(target.node.focusRequests, target.node.focusable ? 1 : 0) << target.role;
+    EXPECT_EQ(target.node.defaultActions, 1) << target.element;
   }
+  EXPECT_EQ(Requests(&FakeNode::defaultActions), 3) << "each click acts on its own control alone";
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 0);
+  EXPECT_THAT(events.log, testing::IsEmpty());
 }
 
 // What Chromium hands screen readers, named controls only: the canvas itself is hidden from them.
