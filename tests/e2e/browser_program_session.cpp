@@ -201,7 +201,8 @@ std::vector<AccessibleElement> BrowserProgramSession::accessibilityTree() const 
   std::vector<AccessibleElement> elements;
   for (const QJsonValue node : call({{"cmd", "accessibility"}}).value("nodes").toArray())
     elements.push_back({node["role"].toString().toStdString(), node["name"].toString().toStdString(),
-                        optionalBool(node["checked"]), optionalBool(node["selected"]), node["focused"].toBool()});
+                        node["description"].toString().toStdString(), optionalBool(node["checked"]),
+                        optionalBool(node["selected"]), node["focused"].toBool(), node["live"].toString().toStdString()});
   return elements;
 }
 

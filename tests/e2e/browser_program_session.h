@@ -28,9 +28,11 @@ struct PageOptions {
 struct AccessibleElement {
   std::string role;
   std::string name;
+  std::string description;
   std::optional<bool> checked;
   std::optional<bool> selected;
   bool focused = false;
+  std::string live;  // the politeness of the live region the element is in, empty outside one
 };
 
 struct ConsoleMessage {

@@ -1,8 +1,9 @@
 // The accessibility tree of the page as the browser reports it: the window,
 // the 120 page tabs with the current one selected, the current card's check
 // box with its state and its button, its answer text only while shown, the
-// end page's button, and the focus in step with the program's; a screen
-// reader's activation of a control does what a click on it does.
+// end page's button, the focus in step with the program's, and the answer as
+// the check box's description and said in a live region when it shows; a
+// screen reader's activation of a control does what a click on it does.
 #include "deck/deck.h"
 #include "tests/e2e/browser_program_session.h"
 #include "tests/e2e/card_layout.h"
@@ -21,8 +22,10 @@ namespace {
 using namespace layout;
 
 constexpr const char* kCaption = "Тарвель. Zaze";
-// Chromium's node for the document itself, named after its title.
+// Chromium's node for the document itself, named after its title, and for a text (the other
+// browsers' are "text", as the harness names them).
 constexpr const char* kDocumentRole = "RootWebArea";
+constexpr const char* kTextRole = "StaticText";
 
 std::string tabName(int page) { return "Страница " + std::to_string(page); }
 
@@ -44,6 +47,15 @@ public:
     for (const auto& element : withRole(role))
       if (element.name == name) found.push_back(element);
     return found;
+  }
+
+  // What the page's polite live regions hold: the texts in them, one after another.
+  std::string spoken() const {
+    std::string words;
+    for (const auto& element : elements_)
+      if (element.live == "polite" && (element.role == kTextRole || element.role == "text"))
+        words += (words.empty() ? "" : " ") + element.name;
+    return words;
   }
 
   // Some element besides the document is named `name`, whatever its role: a text's may be the
@@ -112,7 +124,9 @@ TEST_F(AccessibilityTree, FollowsTheRevealAndTheFocus) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].checked, std::optional<bool>(true));
   EXPECT_TRUE(boxes[0].focused) << "the check box took the focus with the click";
+  EXPECT_EQ(boxes[0].description, deck::AnswerText(1));
   EXPECT_TRUE(revealed.hasNamed(deck::AnswerText(1))) << "the answer is shown";
+  EXPECT_EQ(revealed.spoken(), deck::AnswerText(1)) << "the revealed answer is said";
 
   window.typeKeys("ctrl+Tab");
   window.captureSettled([](const QImage& shot) { return isDotHighlighted(shot, 2); });
@@ -125,9 +139,11 @@ TEST_F(AccessibilityTree, FollowsTheRevealAndTheFocus) {
   ASSERT_EQ(cardTwoBoxes.size(), 1u) << "card 2's check box alone";
   EXPECT_EQ(cardTwoBoxes[0].checked, std::optional<bool>(false));
   EXPECT_FALSE(cardTwo.hasNamed(deck::AnswerText(1))) << "card 1's answer went with its page";
+  EXPECT_EQ(cardTwo.spoken(), "") << "card 1's answer left the live region with its page";
 }
 
-TEST_F(AccessibilityTree, AReadersActivationTicksTheBoxAndChoosesAPageAsAClickDoes) {
+// The answer is said each time it shows: hidden, it leaves nothing in the live region.
+TEST_F(AccessibilityTree, AReadersActivationTicksTheBoxAsAClickDoesAndTheAnswerIsSaid) {
   window.moveTo(centreOf(kNextButton));
   const QImage hovered = window.captureSettled();
   activate("checkbox", deck::kRevealCaption);
@@ -135,11 +151,29 @@ TEST_F(AccessibilityTree, AReadersActivationTicksTheBoxAndChoosesAPageAsAClickDo
   EXPECT_TRUE(answerShown(ticked));
   EXPECT_TRUE(isIdentical(ticked.copy(kNextButton), hovered.copy(kNextButton)))
       << "the button under the mouse is still hovered: the activation pressed no pointer";
-  const auto boxes = tree().find("checkbox", deck::kRevealCaption);
+  const Tree revealed = tree();
+  const auto boxes = revealed.find("checkbox", deck::kRevealCaption);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].checked, std::optional<bool>(true));
   EXPECT_TRUE(boxes[0].focused) << "the check box took the focus, as with a click";
+  EXPECT_EQ(boxes[0].description, deck::AnswerText(1));
+  EXPECT_EQ(revealed.spoken(), deck::AnswerText(1));
 
+  activate("checkbox", deck::kRevealCaption);
+  EXPECT_FALSE(answerShown(window.captureWhen([](const QImage& shot) { return !answerShown(shot); })));
+  const Tree hidden = tree();
+  const auto untickedBoxes = hidden.find("checkbox", deck::kRevealCaption);
+  ASSERT_EQ(untickedBoxes.size(), 1u);
+  EXPECT_EQ(untickedBoxes[0].checked, std::optional<bool>(false));
+  EXPECT_EQ(untickedBoxes[0].description, "");
+  EXPECT_EQ(hidden.spoken(), "");
+
+  activate("checkbox", deck::kRevealCaption);
+  window.captureWhen(answerShown);
+  EXPECT_EQ(tree().spoken(), deck::AnswerText(1)) << "said again";
+}
+
+TEST_F(AccessibilityTree, AReadersActivationOfATabShowsItsPageAsAClickDoes) {
   activate("tab", tabName(2));
   window.captureSettled([](const QImage& shot) { return isDotHighlighted(shot, 2); });
   const Tree cardTwo = tree();

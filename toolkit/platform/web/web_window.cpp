@@ -66,7 +66,13 @@ void WebWindow::Update() {
   if (visible_ && invalid_) Paint();
 }
 
-void WebWindow::NotifyAccessibility(AccessibleNode&, AccessibleChange) { mirror_.Changed(); }
+void WebWindow::NotifyAccessibility(AccessibleNode& node, AccessibleChange change) {
+  if (change == AccessibleChange::Description) {
+    mirror_.DescriptionChanged(node);
+  } else {
+    mirror_.Changed();
+  }
+}
 
 void WebWindow::Refresh() {
   ReportSize();
