@@ -168,6 +168,8 @@ void BrowserProgramSession::touch(const std::vector<QPoint>& fingers) const {
   call({{"cmd", "touch"}, {"points", points}});
 }
 
+void BrowserProgramSession::cancelTouch() const { call({{"cmd", "touch"}, {"points", QJsonArray()}, {"cancel", true}}); }
+
 void BrowserProgramSession::typeKeys(const std::string& chord) const { call(keyCommand(chord)); }
 
 void BrowserProgramSession::resize(QSize size) const {

@@ -81,6 +81,9 @@ public:
   // The fingers on the screen from now on: more than before puts the new ones down, as many moves
   // them, none lifts them all.
   void touch(const std::vector<QPoint>& fingers) const;
+  // The browser cancels the fingers on the screen, as when it takes a touch over for a gesture of
+  // its own.
+  void cancelTouch() const;
   // One finger from `from` to `to` in steps of about 20 ms over `duration`, then lifted.
   void swipeFinger(QPoint from, QPoint to, std::chrono::milliseconds duration) const;
   std::vector<AccessibleElement> accessibilityTree() const;

@@ -217,6 +217,17 @@ describe(`the browser driver in ${browser}`, () => {
     assert.deepEqual(ofType(events, 'pointerup').map(e => [e.x, e.y]), [[100, 400]]);
   });
 
+  it('has the browser cancel the fingers on the screen', async () => {
+    await driver.open({ width: 390, height: 844, scale: 3, mobile: true });
+    await driver.send('touch', { points: [[100, 100]] });
+    await driver.send('touch', { points: [], cancel: true });
+    await driver.send('touch', { points: [[200, 200]] });
+    await driver.send('touch', { points: [] });
+    const events = (await driver.received()).filter(e => e.type !== 'pointermove');
+    assert.deepEqual(events.map(e => e.type), ['pointerdown', 'pointercancel', 'pointerdown', 'pointerup']);
+    assert.ok(events.every(e => e.pointerType === 'touch'), JSON.stringify(events));
+  });
+
   it('puts a second finger down beside the first', async () => {
     await driver.open({ width: 390, height: 844, scale: 3, mobile: true });
     await driver.send('touch', { points: [[100, 100]] });

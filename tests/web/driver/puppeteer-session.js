@@ -139,11 +139,13 @@ class PuppeteerSession {
   }
 
   // The fingers on the screen from now on, at `points`: more than before puts the new ones down,
-  // as many moves them, none lifts them all.
-  async touch({ points }) {
+  // as many moves them, none lifts them all, or with `cancel` has the browser cancel them instead.
+  async touch({ points, cancel = false }) {
     this.requireChromium('touch');
+    if (cancel && points.length > 0) throw new Error('a cancel leaves no finger on the screen');
     const touchPoints = points.map(([x, y], id) => ({ x, y, id }));
-    const type = points.length === 0 ? 'touchEnd' : points.length > this.touching ? 'touchStart' : 'touchMove';
+    const type = cancel ? 'touchCancel'
+      : points.length === 0 ? 'touchEnd' : points.length > this.touching ? 'touchStart' : 'touchMove';
     this.touching = points.length;
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
     return {};
