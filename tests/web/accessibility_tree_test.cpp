@@ -80,6 +80,26 @@ public:
     return ::testing::AssertionSuccess();
   }
 
+  // The current card's check box alone, ticked or not; while ticked, described by the card's
+  // `answer`, which the live region says, and neither while not.
+  ::testing::AssertionResult showsCheckBox(bool ticked, std::string_view answer) const {
+    const auto boxes = find("checkbox", deck::kRevealCaption);
+    if (boxes.size() != 1) return ::testing::AssertionFailure() << boxes.size() << " check boxes";
+    const std::string told(ticked ? answer : "");
+    if (boxes[0].checked != std::optional<bool>(ticked))
+      return ::testing::AssertionFailure() << "the box is " << (ticked ? "not " : "") << "ticked";
+    if (boxes[0].description != told)
+      return ::testing::AssertionFailure() << "the box is described as \"" << boxes[0].description << '"';
+    if (spoken() != told) return ::testing::AssertionFailure() << "the live region says \"" << spoken() << '"';
+    return ::testing::AssertionSuccess();
+  }
+
+  // The element of `role` named `name` is there, alone, with the focus.
+  bool hasFocus(const std::string& role, std::string_view name) const {
+    const auto found = find(role, name);
+    return found.size() == 1 && found[0].focused;
+  }
+
 private:
   std::vector<AccessibleElement> elements_;
 };
@@ -107,10 +127,8 @@ TEST_F(AccessibilityTree, NamesTheWindowItsTabsAndCardOnesControls) {
   EXPECT_TRUE(tree.hasNamed(kCaption)) << "the window";
   EXPECT_EQ(tree.withRole("tablist").size(), 1u);
   EXPECT_TRUE(tree.showsPage(1));
-  const auto boxes = tree.find("checkbox", deck::kRevealCaption);
-  ASSERT_EQ(boxes.size(), 1u) << "the current card's check box alone";
-  EXPECT_EQ(boxes[0].checked, std::optional<bool>(false));
-  EXPECT_EQ(tree.withRole("checkbox").size(), 1u);
+  EXPECT_TRUE(tree.showsCheckBox(false, deck::AnswerText(1)));
+  EXPECT_EQ(tree.withRole("checkbox").size(), 1u) << "the current card's check box alone";
   EXPECT_EQ(tree.find("button", deck::kNextCaption).size(), 1u);
   EXPECT_FALSE(tree.hasNamed(deck::AnswerText(1))) << "the answer is hidden";
   EXPECT_FALSE(tree.hasNamed(deck::kBackToStartCaption));
@@ -120,26 +138,17 @@ TEST_F(AccessibilityTree, FollowsTheRevealAndTheFocus) {
   window.click(kCheckBoxCaption);
   window.captureWhen(answerShown);
   const Tree revealed = tree();
-  const auto boxes = revealed.find("checkbox", deck::kRevealCaption);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].checked, std::optional<bool>(true));
-  EXPECT_TRUE(boxes[0].focused) << "the check box took the focus with the click";
-  EXPECT_EQ(boxes[0].description, deck::AnswerText(1));
+  EXPECT_TRUE(revealed.showsCheckBox(true, deck::AnswerText(1)));
+  EXPECT_TRUE(revealed.hasFocus("checkbox", deck::kRevealCaption)) << "the check box took the focus with the click";
   EXPECT_TRUE(revealed.hasNamed(deck::AnswerText(1))) << "the answer is shown";
-  EXPECT_EQ(revealed.spoken(), deck::AnswerText(1)) << "the revealed answer is said";
 
   window.typeKeys("ctrl+Tab");
   window.captureSettled([](const QImage& shot) { return isDotHighlighted(shot, 2); });
   const Tree cardTwo = tree();
   EXPECT_TRUE(cardTwo.showsPage(2));
-  const auto tab = cardTwo.find("tab", tabName(2));
-  ASSERT_EQ(tab.size(), 1u);
-  EXPECT_TRUE(tab[0].focused) << "Ctrl+Tab gives the new page's dot the focus";
-  const auto cardTwoBoxes = cardTwo.find("checkbox", deck::kRevealCaption);
-  ASSERT_EQ(cardTwoBoxes.size(), 1u) << "card 2's check box alone";
-  EXPECT_EQ(cardTwoBoxes[0].checked, std::optional<bool>(false));
+  EXPECT_TRUE(cardTwo.hasFocus("tab", tabName(2))) << "Ctrl+Tab gives the new page's dot the focus";
+  EXPECT_TRUE(cardTwo.showsCheckBox(false, deck::AnswerText(2))) << "card 2's, with nothing of card 1's answer";
   EXPECT_FALSE(cardTwo.hasNamed(deck::AnswerText(1))) << "card 1's answer went with its page";
-  EXPECT_EQ(cardTwo.spoken(), "") << "card 1's answer left the live region with its page";
 }
 
 // The answer is said each time it shows: hidden, it leaves nothing in the live region.
@@ -152,25 +161,16 @@ TEST_F(AccessibilityTree, AReadersActivationTicksTheBoxAsAClickDoesAndTheAnswerI
   EXPECT_TRUE(isIdentical(ticked.copy(kNextButton), hovered.copy(kNextButton)))
       << "the button under the mouse is still hovered: the activation pressed no pointer";
   const Tree revealed = tree();
-  const auto boxes = revealed.find("checkbox", deck::kRevealCaption);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].checked, std::optional<bool>(true));
-  EXPECT_TRUE(boxes[0].focused) << "the check box took the focus, as with a click";
-  EXPECT_EQ(boxes[0].description, deck::AnswerText(1));
-  EXPECT_EQ(revealed.spoken(), deck::AnswerText(1));
+  EXPECT_TRUE(revealed.showsCheckBox(true, deck::AnswerText(1)));
+  EXPECT_TRUE(revealed.hasFocus("checkbox", deck::kRevealCaption)) << "the check box took the focus, as with a click";
 
   activate("checkbox", deck::kRevealCaption);
   EXPECT_FALSE(answerShown(window.captureWhen([](const QImage& shot) { return !answerShown(shot); })));
-  const Tree hidden = tree();
-  const auto untickedBoxes = hidden.find("checkbox", deck::kRevealCaption);
-  ASSERT_EQ(untickedBoxes.size(), 1u);
-  EXPECT_EQ(untickedBoxes[0].checked, std::optional<bool>(false));
-  EXPECT_EQ(untickedBoxes[0].description, "");
-  EXPECT_EQ(hidden.spoken(), "");
+  EXPECT_TRUE(tree().showsCheckBox(false, deck::AnswerText(1)));
 
   activate("checkbox", deck::kRevealCaption);
-  window.captureWhen(answerShown);
-  EXPECT_EQ(tree().spoken(), deck::AnswerText(1)) << "said again";
+  EXPECT_TRUE(answerShown(window.captureWhen(answerShown)));
+  EXPECT_TRUE(tree().showsCheckBox(true, deck::AnswerText(1))) << "said again";
 }
 
 TEST_F(AccessibilityTree, AReadersActivationOfATabShowsItsPageAsAClickDoes) {
@@ -178,9 +178,7 @@ TEST_F(AccessibilityTree, AReadersActivationOfATabShowsItsPageAsAClickDoes) {
   window.captureSettled([](const QImage& shot) { return isDotHighlighted(shot, 2); });
   const Tree cardTwo = tree();
   EXPECT_TRUE(cardTwo.showsPage(2));
-  const auto tab = cardTwo.find("tab", tabName(2));
-  ASSERT_EQ(tab.size(), 1u);
-  EXPECT_TRUE(tab[0].focused);
+  EXPECT_TRUE(cardTwo.hasFocus("tab", tabName(2))) << "as with a click on the dot";
 }
 
 TEST_F(AccessibilityTree, ShowsTheEndPagesButtonAlone) {
