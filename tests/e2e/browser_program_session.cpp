@@ -112,9 +112,12 @@ BrowserProgramSession::~BrowserProgramSession() {
 
 QJsonObject BrowserProgramSession::call(QJsonObject command) const { return driver_.call(command); }
 
+QJsonValue BrowserProgramSession::evaluate(const std::string& expression) const {
+  return call({{"cmd", "evaluate"}, {"expression", QString::fromStdString(expression)}}).value("value");
+}
+
 std::vector<std::pair<std::string, std::string>> BrowserProgramSession::captions() const {
-  const auto title = call({{"cmd", "evaluate"}, {"expression", "document.title"}}).value("value");
-  return {{"document.title", title.toString().toStdString()}};
+  return {{"document.title", evaluate("document.title").toString().toStdString()}};
 }
 
 QSize BrowserProgramSession::clientSize() const {
@@ -165,6 +168,8 @@ void BrowserProgramSession::touch(const std::vector<QPoint>& fingers) const {
   call({{"cmd", "touch"}, {"points", points}});
 }
 
+void BrowserProgramSession::cancelTouch() const { call({{"cmd", "touch"}, {"points", QJsonArray()}, {"cancel", true}}); }
+
 void BrowserProgramSession::typeKeys(const std::string& chord) const { call(keyCommand(chord)); }
 
 void BrowserProgramSession::resize(QSize size) const {
@@ -186,8 +191,7 @@ bool BrowserProgramSession::isRunning() {
 
 std::vector<std::string> BrowserProgramSession::shownWindows() const {
   std::vector<std::string> windows;
-  const auto state = call({{"cmd", "evaluate"}, {"expression", "document.visibilityState"}}).value("value");
-  if (state.toString() == "visible") windows.push_back(kPageId);
+  if (evaluate("document.visibilityState").toString() == "visible") windows.push_back(kPageId);
   for (const QJsonValue text : call({{"cmd", "dialogs"}}).value("texts").toArray())
     windows.push_back("dialog: " + text.toString().toStdString());
   return windows;
@@ -199,7 +203,8 @@ std::vector<AccessibleElement> BrowserProgramSession::accessibilityTree() const 
   std::vector<AccessibleElement> elements;
   for (const QJsonValue node : call({{"cmd", "accessibility"}}).value("nodes").toArray())
     elements.push_back({node["role"].toString().toStdString(), node["name"].toString().toStdString(),
-                        optionalBool(node["checked"]), optionalBool(node["selected"]), node["focused"].toBool()});
+                        node["description"].toString().toStdString(), optionalBool(node["checked"]),
+                        optionalBool(node["selected"]), node["focused"].toBool(), node["live"].toString().toStdString()});
   return elements;
 }
 
@@ -211,9 +216,8 @@ std::vector<ConsoleMessage> BrowserProgramSession::consoleMessages() const {
 }
 
 void BrowserProgramSession::waitForServiceWorker() const {
-  const auto active = call({{"cmd", "evaluate"},
-                            {"expression", "navigator.serviceWorker.ready.then(registration => !!registration.active)"}});
-  if (!active.value("value").toBool()) throw std::runtime_error("the page has no active service worker");
+  if (!evaluate("navigator.serviceWorker.ready.then(registration => !!registration.active)").toBool())
+    throw std::runtime_error("the page has no active service worker");
 }
 
 void BrowserProgramSession::setOffline(bool offline) const { call({{"cmd", "offline"}, {"offline", offline}}); }

@@ -28,9 +28,11 @@ struct PageOptions {
 struct AccessibleElement {
   std::string role;
   std::string name;
+  std::string description;
   std::optional<bool> checked;
   std::optional<bool> selected;
   bool focused = false;
+  std::string live;  // the politeness of the live region the element is in, empty outside one
 };
 
 struct ConsoleMessage {
@@ -79,9 +81,14 @@ public:
   // The fingers on the screen from now on: more than before puts the new ones down, as many moves
   // them, none lifts them all.
   void touch(const std::vector<QPoint>& fingers) const;
+  // The browser cancels the fingers on the screen, as when it takes a touch over for a gesture of
+  // its own.
+  void cancelTouch() const;
   // One finger from `from` to `to` in steps of about 20 ms over `duration`, then lifted.
   void swipeFinger(QPoint from, QPoint to, std::chrono::milliseconds duration) const;
   std::vector<AccessibleElement> accessibilityTree() const;
+  // The value of a JavaScript expression run in the page.
+  QJsonValue evaluate(const std::string& expression) const;
   // Every message since the page was opened.
   std::vector<ConsoleMessage> consoleMessages() const;
   // Waits until a service worker is active for the page, having kept what it keeps.

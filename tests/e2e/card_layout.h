@@ -23,6 +23,7 @@ inline constexpr QRgb kDot = 0xD4D4D4;
 inline constexpr QRgb kCurrentDot = 0x2A96FF;
 inline constexpr QRgb kButtonFill = 0xE1E1E1;
 inline constexpr QRgb kButtonBorder = 0xADADAD;
+inline constexpr QRgb kButtonPressedFill = 0xCCE4F7;
 inline constexpr QRgb kCheckBoxBorder = 0x333333;
 // The check box's border and the button's outer border with the keyboard focus.
 inline constexpr QRgb kFocusBorder = 0x0078D7;

@@ -22,7 +22,7 @@ using toolkit::platform::AccessibleChange;
 constexpr const char* kAriaRoles[] = {"application", "tablist", "tab", "group", "img", "text", "checkbox", "button"};
 
 // One line for each element of the newest window's mirror, depth first: its role, its name, its
-// states, its place on the page in CSS pixels, and its parent's role.
+// states, its description, its place on the page in CSS pixels, and its parent's role.
 constexpr std::string_view kMirrorLines = R"((() => {
   const lines = [];
   const visit = (element, parentRole) => {
@@ -33,6 +33,8 @@ constexpr std::string_view kMirrorLines = R"((() => {
     if (element.hasAttribute('aria-checked')) line += ' checked=' + element.getAttribute('aria-checked');
     if (element.hasAttribute('aria-selected')) line += ' selected=' + element.getAttribute('aria-selected');
     if (element.hasAttribute('tabindex')) line += ' tabindex=' + element.getAttribute('tabindex');
+    const description = element.getAttribute('aria-describedby');
+    if (description) line += ' description="' + document.getElementById(description)?.textContent + '"';
     lines.push(line + ' at ' + box.left + ',' + box.top + ' ' + box.width + 'x' + box.height + ' in ' + parentRole);
     for (const child of element.children) visit(child, role);
   };
@@ -53,6 +55,7 @@ void Describe(const FakeNode& node, const char* parentRole, std::vector<std::str
   if (node.checkable) line << " checked=" << (node.checked ? "true" : "false");
   if (node.role == toolkit::platform::AccessibleRole::PageTab) line << " selected=" << (node.selected ? "true" : "false");
   if (node.focusable) line << " tabindex=-1";
+  if (!node.description.empty()) line << " description=\"" << node.description << '"';
   line << " at " << node.bounds.left << ',' << node.bounds.top << ' ' << node.bounds.Width() << 'x'
        << node.bounds.Height() << " in " << parentRole;
   lines.push_back(line.str());
@@ -84,10 +87,11 @@ class AccessibilityTest : public testing::Test, protected MiniatureCardPage {
 
   static std::vector<std::string> Mirrored() { return Lines(PageValue(kMirrorLines)); }
 
-  int FocusRequests() const {
+  // The screen reader's requests of one kind, focus or default action, to every node together.
+  int Requests(int FakeNode::*count) const {
     int requests = 0;
     for (const FakeNode* node : {&root, &tabs, &dot1, &dot2, &page, &picture, &answer, &check, &next}) {
-      requests += node->focusRequests;
+      requests += node->*count;
     }
     return requests;
   }
@@ -125,6 +129,8 @@ TEST_F(AccessibilityTest, TheMirrorFollowsEveryChangeItIsToldOf) {
       {"the box unchecked", [&] { check.checked = false; }, check, AccessibleChange::State},
       {"the next page shown", [&] { dot1.selected = false, dot2.selected = true; }, dot2, AccessibleChange::State},
       {"the answer renamed", [&] { answer.name = "Другой ответ"; }, answer, AccessibleChange::Name},
+      {"the box no longer described", [&] { check.description.clear(); }, check, AccessibleChange::Description},
+      {"the box described again", [&] { check.description = answer.name; }, check, AccessibleChange::Description},
       {"the answer hidden", [&] { std::erase(page.children, &answer); }, page, AccessibleChange::Structure},
       {"the answer back", [&] { page.children.insert(page.children.begin() + 1, &answer); }, page,
        AccessibleChange::Structure},
@@ -151,7 +157,7 @@ TEST_F(AccessibilityTest, ThePagesFocusFollowsTheToolkitsWithoutComingBack) {
   TestPlatform().ProcessPendingMessages();
 
   EXPECT_EQ(PageValue(kFocusedElement), "tab Страница 1");
-  EXPECT_EQ(FocusRequests(), 0) << "the program's own focus is no screen reader's request";
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 0) << "the program's own focus is no screen reader's request";
   EXPECT_THAT(events.log, testing::IsEmpty());
 }
 
@@ -160,31 +166,29 @@ TEST_F(AccessibilityTest, AScreenReadersFocusReachesTheControl) {
   TestPlatform().ProcessPendingMessages();
 
   EXPECT_EQ(check.focusRequests, 1);
-  EXPECT_EQ(FocusRequests(), 1);
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 1);
 }
 
-// A screen reader activates an element by a click on it, which reaches the control as a click of
-// the left button in its middle would, after the control has taken the focus if it can.
-TEST_F(AccessibilityTest, AScreenReadersClickPressesTheControlInItsMiddle) {
+// A screen reader activates an element by a click on it, which does the control's default action
+// and nothing else: no pointer is pressed anywhere, and the focus is the action's own business.
+TEST_F(AccessibilityTest, AScreenReadersClickDoesTheControlsDefaultAction) {
   const struct {
-    const char* role;
+    const char* element;
     FakeNode& node;
-    std::vector<std::string> pointer;
   } cases[] = {
-      {"checkbox", check, {"press Left 68.5,261", "release Left 68.5,261"}},
-      {"button", next, {"press Left 177,261", "release Left 177,261"}},
-      {"img", picture, {"press Left 331.5,124.5", "release Left 331.5,124.5"}},
+      {"[role=checkbox]", check},
+      {"[role=button]", next},
+      {"[role=tab][aria-label='Страница 2']", dot2},
   };
   for (const auto& target : cases) {
-    events.log.clear();
-    const int requests = FocusRequests();
-    PageValue("document.querySelector('[role=" + std::string(target.role) + "]').click()");
+    PageValue("document.querySelector(\"" + std::string(target.element) + "\").click()");
     TestPlatform().ProcessPendingMessages();
 
-    EXPECT_EQ(events.log, target.pointer) << target.role;
-    EXPECT_EQ(FocusRequests() - requests, target.node.focusable ? 1 : 0) << target.role;
-    EXPECT_EQ(target.node.focusRequests, target.node.focusable ? 1 : 0) << target.role;
+    EXPECT_EQ(target.node.defaultActions, 1) << target.element;
   }
+  EXPECT_EQ(Requests(&FakeNode::defaultActions), 3) << "each click acts on its own control alone";
+  EXPECT_EQ(Requests(&FakeNode::focusRequests), 0);
+  EXPECT_THAT(events.log, testing::IsEmpty());
 }
 
 // What Chromium hands screen readers, named controls only: the canvas itself is hidden from them.
@@ -194,12 +198,45 @@ TEST_F(AccessibilityTest, TheBrowserReportsTheControlsToScreenReaders) {
       "(" + tree +
       ")[0].nodes.filter(node => node.name !== '' && node.role !== 'RootWebArea')"
       ".map(node => node.role + ' ' + node.name + (node.checked === undefined ? '' : ' checked=' + node.checked)"
-      " + (node.selected ? ' selected' : '') + (node.focused ? ' focused' : '')).join('\\n')");
+      " + (node.selected ? ' selected' : '') + (node.focused ? ' focused' : '')"
+      " + (node.description ? ' described by ' + node.description : '')).join('\\n')");
 
-  EXPECT_THAT(Lines(lines),
-              testing::IsSupersetOf({"tab Страница 1 selected", "tab Страница 2", "checkbox Правильный ответ checked=true",
-                                     "button Следующий focused", "StaticText Ответ"}));
+  EXPECT_THAT(Lines(lines), testing::IsSupersetOf({"tab Страница 1 selected", "tab Страница 2",
+                                                   "checkbox Правильный ответ checked=true described by Ответ",
+                                                   "button Следующий focused", "StaticText Ответ"}));
   EXPECT_THAT(Lines(lines), testing::Each(testing::Not(testing::StartsWith("canvas"))));
+}
+
+// What the window's polite live region holds, as Chromium hands it to screen readers.
+std::string Spoken() {
+  const std::string tree = Perform({AccessibilityTree()});
+  return PageValue("(" + tree +
+                   ")[0].nodes.filter(node => node.live === 'polite' && node.role === 'StaticText')"
+                   ".map(node => node.name).join(' ')");
+}
+
+// The window says a description when told that it changed, and keeps the words while they describe
+// their node in the tree, so that the same words told again after they went are said again.
+TEST_F(AccessibilityTest, AToldDescriptionIsSaidInTheWindowsPoliteLiveRegion) {
+  const struct {
+    TreeChange step;
+    const char* spoken;
+  } steps[] = {
+      {{"the description told", [] {}, check, AccessibleChange::Description}, "Ответ"},
+      {{"the tree changed otherwise", [&] { next.name = "Дальше"; }, next, AccessibleChange::Name}, "Ответ"},
+      {{"the description gone", [&] { check.description.clear(); }, check, AccessibleChange::Description}, ""},
+      {{"the same description back", [&] { check.description = answer.name; }, check, AccessibleChange::Description},
+       "Ответ"},
+      {{"the box gone with its page", [&] { std::erase(root.children, &page); }, root, AccessibleChange::Structure},
+       ""},
+  };
+  EXPECT_EQ(Spoken(), "") << "a description there from the start is no news";
+  for (const auto& [step, spoken] : steps) {
+    step.change();
+    window->NotifyAccessibility(step.node, step.told);
+    TestPlatform().ProcessPendingMessages();
+    EXPECT_EQ(Spoken(), spoken) << step.name;
+  }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@
 //   screenshot {file}          the viewport as PNG, in device pixels
 //   mouse {action: move|down|up, x, y, button}    click {x, y, button, count}
 //   drag {from: [x, y], to: [x, y], durationMs, button, pointer: mouse|touch}
-//   touch {points: [[x, y], ...]}   the fingers on the screen from now on (Chromium)
+//   touch {points: [[x, y], ...], cancel}   the fingers on the screen from now on; with cancel and
+//       no points, the browser cancels those it has, as when it takes the touch over (Chromium)
 //   key {key, modifiers}       a key by its puppeteer name, with modifiers held down around it
 //   resize {width, height}     visibility {hidden}     offline {offline}
 //   evaluate {expression}      windowBox        accessibility     console     dialogs

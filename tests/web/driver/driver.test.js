@@ -150,15 +150,20 @@ describe(`the browser driver in ${browser}`, () => {
     assert.deepEqual(ofType(await driver.received(), 'visibility').map(event => event.state), ['hidden', 'visible']);
   });
 
-  it('reports the roles, names and states of the page\'s elements as the browser finds them', async () => {
+  it('reports the roles, names, descriptions and states of the page\'s elements as the browser finds them', async () => {
     await driver.open();
     const nodes = (await driver.send('accessibility')).nodes;
     const find = (role, name) => nodes.find(node => node.role === role && node.name === name);
+    const named = name => nodes.filter(node => node.name === name);
     assert.equal(find('tab', 'Tab 1')?.selected, true);
     assert.equal(find('tab', 'Tab 2')?.selected, false);
     assert.equal(find('checkbox', 'Box')?.checked, false);
-    assert.ok(find('button', 'Go'));
-    assert.ok(nodes.some(node => node.name === 'Plain words'), 'a text without a role');
+    assert.equal(find('checkbox', 'Box')?.description, 'Ticks it');
+    assert.equal(find('button', 'Go')?.description, '');
+    assert.ok(named('Plain words').length > 0, 'a text without a role');
+    assert.ok(named('Plain words').every(node => node.live === ''), 'a text outside a live region');
+    assert.ok(named('Said politely').length > 0 && named('Said politely').every(node => node.live === 'polite'),
+      JSON.stringify(named('Said politely')));
     assert.ok(!nodes.some(node => node.name === 'Hidden'), 'a hidden element');
   });
 
@@ -210,6 +215,17 @@ describe(`the browser driver in ${browser}`, () => {
     assert.ok(events.every(event => event.pointerType === 'touch'), JSON.stringify(events));
     assert.deepEqual(ofType(events, 'pointerdown').map(e => [e.x, e.y]), [[300, 400]]);
     assert.deepEqual(ofType(events, 'pointerup').map(e => [e.x, e.y]), [[100, 400]]);
+  });
+
+  it('has the browser cancel the fingers on the screen', async () => {
+    await driver.open({ width: 390, height: 844, scale: 3, mobile: true });
+    await driver.send('touch', { points: [[100, 100]] });
+    await driver.send('touch', { points: [], cancel: true });
+    await driver.send('touch', { points: [[200, 200]] });
+    await driver.send('touch', { points: [] });
+    const events = (await driver.received()).filter(e => e.type !== 'pointermove');
+    assert.deepEqual(events.map(e => e.type), ['pointerdown', 'pointercancel', 'pointerdown', 'pointerup']);
+    assert.ok(events.every(e => e.pointerType === 'touch'), JSON.stringify(events));
   });
 
   it('puts a second finger down beside the first', async () => {

@@ -139,11 +139,13 @@ class PuppeteerSession {
   }
 
   // The fingers on the screen from now on, at `points`: more than before puts the new ones down,
-  // as many moves them, none lifts them all.
-  async touch({ points }) {
+  // as many moves them, none lifts them all, or with `cancel` has the browser cancel them instead.
+  async touch({ points, cancel = false }) {
     this.requireChromium('touch');
+    if (cancel && points.length > 0) throw new Error('a cancel leaves no finger on the screen');
     const touchPoints = points.map(([x, y], id) => ({ x, y, id }));
-    const type = points.length === 0 ? 'touchEnd' : points.length > this.touching ? 'touchStart' : 'touchMove';
+    const type = cancel ? 'touchCancel'
+      : points.length === 0 ? 'touchEnd' : points.length > this.touching ? 'touchStart' : 'touchMove';
     this.touching = points.length;
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
     return {};
@@ -185,19 +187,31 @@ class PuppeteerSession {
     return { nodes: this.isChromium ? await this.chromiumTree() : await this.engineConfirmedRoles() };
   }
 
-  // Chromium's own accessibility tree, without the nodes it ignores.
+  // Chromium's own accessibility tree, without the nodes it ignores; the politeness of a live
+  // region holds for everything inside it.
   async chromiumTree() {
     const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
-    const property = (node, name) => {
-      const found = (node.properties || []).find(p => p.name === name);
-      return found ? found.value.value === true || found.value.value === 'true' : undefined;
+    const byId = new Map(nodes.map(node => [node.nodeId, node]));
+    const value = (node, name) => (node.properties || []).find(p => p.name === name)?.value.value;
+    const state = (node, name) => {
+      const found = value(node, name);
+      return found === undefined ? undefined : found === true || found === 'true';
+    };
+    const live = node => {
+      for (let at = node; at; at = byId.get(at.parentId)) {
+        const politeness = value(at, 'live');
+        if (politeness !== undefined) return politeness;
+      }
+      return '';
     };
     return nodes.filter(node => !node.ignored).map(node => ({
       role: node.role?.value ?? '',
       name: node.name?.value ?? '',
-      checked: property(node, 'checked'),
-      selected: property(node, 'selected'),
-      focused: property(node, 'focused') === true,
+      description: node.description?.value ?? '',
+      checked: state(node, 'checked'),
+      selected: state(node, 'selected'),
+      focused: state(node, 'focused') === true,
+      live: live(node),
     }));
   }
 

@@ -24,10 +24,11 @@ void AccessibilityMirror::Update(AccessibleNode& root) {
   if (!stale_) return;
   stale_ = false;
   mirrored_.clear();
-  int focused = 0;
+  Pass pass;
   lumivor_mirror_begin(window_);
-  Mirror(root, 0, focused);
-  lumivor_mirror_end(window_, focused);
+  Mirror(root, 0, pass);
+  if (pass.spoken.empty()) described_ = nullptr;
+  lumivor_mirror_end(window_, pass.focused, pass.spoken.data(), static_cast<int>(pass.spoken.size()));
 }
 
 AccessibleNode* AccessibilityMirror::Find(int id) const {
@@ -40,16 +41,19 @@ int AccessibilityMirror::IdOf(AccessibleNode& node) {
   return ids_.try_emplace(&node, static_cast<int>(ids_.size()) + 1).first->second;
 }
 
-void AccessibilityMirror::Mirror(AccessibleNode& node, int parent, int& focused) {
+void AccessibilityMirror::Mirror(AccessibleNode& node, int parent, Pass& pass) {
   const int id = IdOf(node);
   mirrored_[id] = &node;
-  if (node.IsFocused()) focused = id;
+  if (node.IsFocused()) pass.focused = id;
   const std::string name = node.Name();
+  const std::string description = node.Description();
+  if (&node == described_) pass.spoken = description;
   const Rect bounds = node.BoundsInWindow();
   lumivor_mirror_node(id, parent, static_cast<int>(node.Role()), name.data(), static_cast<int>(name.size()), bounds.left,
-                      bounds.top, bounds.Width(), bounds.Height(), States(node));
+                      bounds.top, bounds.Width(), bounds.Height(), States(node), description.data(),
+                      static_cast<int>(description.size()));
   for (int index = 0; index < node.AccessibleChildCount(); ++index) {
-    if (AccessibleNode* child = node.AccessibleChild(index)) Mirror(*child, id, focused);
+    if (AccessibleNode* child = node.AccessibleChild(index)) Mirror(*child, id, pass);
   }
 }
 

@@ -1,7 +1,8 @@
-// A window's accessibility tree mirrored as elements of the page: ARIA roles, names and
-// states, each element laid over the place where the canvas shows its control, so that a
-// screen reader reads the program and points at its controls as on any page. A screen
-// reader's focus and activation go back to the program as events.
+// A window's accessibility tree mirrored as elements of the page: ARIA roles, names, states and
+// descriptions, each element laid over the place where the canvas shows its control, so that a
+// screen reader reads the program and points at its controls as on any page, and a polite live
+// region of the window that says a description when it changes. A screen reader's focus and
+// activation go back to the program as events.
 var LibraryLumivorMirror = {
   $LumivorMirror__deps: ['$LumivorEvents'],
   $LumivorMirror: {
@@ -13,6 +14,9 @@ var LibraryLumivorMirror = {
     tab: 2,
     elementStyle: 'position:absolute;margin:0;padding:0;border:0;box-sizing:border-box;overflow:hidden;' +
                   'outline:none;color:transparent;background:transparent;white-space:pre-wrap;font:12px sans-serif',
+    // Read, never seen: a pixel clipped away, outside the viewport.
+    liveStyle: 'position:absolute;left:0;top:0;width:1px;height:1px;margin:-1px;padding:0;border:0;' +
+               'overflow:hidden;clip-path:inset(50%);white-space:nowrap;color:transparent',
     mirrors: {},
     // The mirror being brought up to date, between begin and end.
     pass: null,
@@ -36,8 +40,15 @@ var LibraryLumivorMirror = {
         event.preventDefault();
         LumivorEvents.push(LumivorEvents.record(LumivorEvents.kind.accessibleClick, {node: node}));
       });
+      // Readers hear the changes of a live region they already know, so it is there, empty, from
+      // the start; it says its words whole, and when it has nothing to say it is empty again.
+      var live = document.createElement('div');
+      live.setAttribute('aria-live', 'polite');
+      live.setAttribute('aria-atomic', 'true');
+      live.style.cssText = LumivorMirror.liveStyle;
+      root.appendChild(live);
       document.body.appendChild(root);
-      mirror = {root: root, elements: {}};
+      mirror = {id: id, root: root, elements: {}, descriptions: {}, live: live};
       LumivorMirror.mirrors[id] = mirror;
       return mirror;
     },
@@ -54,6 +65,21 @@ var LibraryLumivorMirror = {
       } else if (element.getAttribute(name) !== value) {
         element.setAttribute(name, value);
       }
+    },
+    // A node's description as words in a hidden element of their own, which the node's element
+    // names as the one that describes it: readers take aria-describedby from every engine, while
+    // WebKit hands them no aria-description. Returns the element's id.
+    describe: function(mirror, node, words) {
+      var element = mirror.descriptions[node];
+      if (!element) {
+        element = document.createElement('div');
+        element.id = 'lumivor-description-' + mirror.id + '-' + node;
+        element.hidden = true;
+        mirror.root.appendChild(element);
+        mirror.descriptions[node] = element;
+      }
+      if (element.textContent !== words) element.textContent = words;
+      return element.id;
     },
     element: function(mirror, node) {
       var element = mirror.elements[node];
@@ -73,12 +99,15 @@ var LibraryLumivorMirror = {
   },
 
   lumivor_mirror_node__deps: ['$LumivorMirror'],
-  lumivor_mirror_node: function(node, parent, role, name, length, x, y, width, height, states) {
+  lumivor_mirror_node: function(node, parent, role, name, length, x, y, width, height, states, description,
+                                descriptionLength) {
     var pass = LumivorMirror.pass;
     var element = LumivorMirror.element(pass.mirror, node);
     var text = UTF8ToString(name, length);
     var set = LumivorMirror.setAttribute;
     set(element, 'role', LumivorMirror.roles[role]);
+    set(element, 'aria-describedby', descriptionLength > 0
+        ? LumivorMirror.describe(pass.mirror, node, UTF8ToString(description, descriptionLength)) : null);
     if (role === LumivorMirror.staticText) {
       if (element.textContent !== text) element.textContent = text;
       set(element, 'aria-label', null);
@@ -107,7 +136,7 @@ var LibraryLumivorMirror = {
   },
 
   lumivor_mirror_end__deps: ['$LumivorMirror'],
-  lumivor_mirror_end: function(id, focused) {
+  lumivor_mirror_end: function(id, focused, spoken, spokenLength) {
     var pass = LumivorMirror.pass;
     var mirror = pass.mirror;
     LumivorMirror.pass = null;
@@ -127,6 +156,8 @@ var LibraryLumivorMirror = {
       target.focus({preventScroll: true});
       LumivorMirror.focusing = false;
     }
+    var words = spokenLength > 0 ? UTF8ToString(spoken, spokenLength) : '';
+    if (mirror.live.textContent !== words) mirror.live.textContent = words;
   },
 };
 

@@ -43,9 +43,10 @@ int lumivor_decode_png(const std::uint8_t* png, int length, std::int32_t* size);
 void lumivor_release_image(int image);
 
 // The accessibility mirror (page_accessibility.js): one pass over the tree, node by node in
-// depth-first order, then the focused node (0 for none).
+// depth-first order, each with its description (empty for none), then the focused node (0 for
+// none) and the words the window's live region holds (empty for none).
 void lumivor_mirror_begin(int window);
 void lumivor_mirror_node(int node, int parent, int role, const char* name, int nameLength, int x, int y, int width,
-                         int height, int states);
-void lumivor_mirror_end(int window, int focusedNode);
+                         int height, int states, const char* description, int descriptionLength);
+void lumivor_mirror_end(int window, int focusedNode, const char* spoken, int spokenLength);
 }

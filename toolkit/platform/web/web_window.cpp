@@ -66,7 +66,13 @@ void WebWindow::Update() {
   if (visible_ && invalid_) Paint();
 }
 
-void WebWindow::NotifyAccessibility(AccessibleNode&, AccessibleChange) { mirror_.Changed(); }
+void WebWindow::NotifyAccessibility(AccessibleNode& node, AccessibleChange change) {
+  if (change == AccessibleChange::Description) {
+    mirror_.DescriptionChanged(node);
+  } else {
+    mirror_.Changed();
+  }
+}
 
 void WebWindow::Refresh() {
   ReportSize();
@@ -131,7 +137,9 @@ void WebWindow::Deliver(const PageEvent& event) {
       if (AccessibleNode* node = mirror_.Find(event.node); node != nullptr && node->IsFocusable()) node->TakeFocus();
       return;
     case PageEventKind::AccessibleClick:
-      Activate(event.node);
+      // A screen reader's activation is the control's default action: what a click does, the
+      // focus it gives included.
+      if (AccessibleNode* node = mirror_.Find(event.node)) node->DoDefaultAction();
       return;
   }
 }
@@ -156,17 +164,6 @@ void WebWindow::DeliverKey(const PageEvent& event) {
   if (!stroke) return;
   events_.KeyDown(stroke->key, stroke->modifiers);
   if (stroke->typed) events_.CharTyped(*stroke->typed, stroke->modifiers);
-}
-
-void WebWindow::Activate(int node) {
-  // A screen reader's activation reaches a control as a click in its middle would.
-  AccessibleNode* target = mirror_.Find(node);
-  if (target == nullptr) return;
-  if (target->IsFocusable()) target->TakeFocus();
-  const Rect bounds = target->BoundsInWindow();
-  const PointF centre{(bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0};
-  events_.PointerPressed(MouseButton::Left, centre);
-  events_.PointerReleased(MouseButton::Left, centre);
 }
 
 }  // namespace toolkit::platform::web

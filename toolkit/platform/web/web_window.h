@@ -49,7 +49,6 @@ class WebWindow final : public Window {
   void Mirror();
   void DeliverPointer(const PageEvent& event);
   void DeliverKey(const PageEvent& event);
-  void Activate(int node);
 
   WindowEvents& events_;
   const int id_;
