@@ -1,8 +1,9 @@
 #include "browser_driver.h"
 
+#include "tests/e2e/environment.h"
+
 #include <QJsonDocument>
 #include <cerrno>
-#include <cstdlib>
 #include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -16,17 +17,12 @@ using namespace std::chrono_literals;
 constexpr auto kStartTimeout = 90s;
 constexpr auto kQuitTimeout = 15s;
 
-std::string driverScript() {
-  const char* path = std::getenv("LUMIVOR_WEB_DRIVER");
-  if (path == nullptr || *path == '\0')
-    throw std::runtime_error("LUMIVOR_WEB_DRIVER must name the browser driver's driver.js");
-  return path;
-}
-
 }  // namespace
 
 BrowserDriver::BrowserDriver(const std::string& browser, const std::string& root)
-    : process_({"node", driverScript(), "--browser", browser, "--root", root}, {}, pipes_) {
+    : process_({"node", requiredEnvironment("LUMIVOR_WEB_DRIVER", "the browser driver's driver.js"), "--browser",
+                browser, "--root", root},
+               {}, pipes_) {
   const QJsonObject ready = receive(kStartTimeout);
   if (!ready.value("ok").toBool())
     throw std::runtime_error("the browser driver did not start: " + ready.value("error").toString().toStdString());

@@ -1,9 +1,10 @@
 #include "browser_program_session.h"
 
+#include "tests/e2e/environment.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,16 +19,10 @@ using namespace std::chrono_literals;
 constexpr auto kOpenTimeout = 60s;
 constexpr const char* kPageId = "page";
 
-std::string environmentValue(const char* name, const char* meaning) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') throw std::runtime_error(std::string(name) + " must name " + meaning);
-  return value;
-}
-
 }  // namespace
 
 std::string webBuildFolder() {
-  const std::string root = environmentValue("LUMIVOR_WEB_ROOT", "the web build's folder");
+  const std::string root = requiredEnvironment("LUMIVOR_WEB_ROOT", "the web build's folder");
   if (!std::filesystem::exists(std::filesystem::path(root) / "index.html"))
     throw std::runtime_error("the web build is missing: no index.html in " + root + " (`make web` builds it)");
   return root;
@@ -40,7 +35,7 @@ BrowserDriver& sharedDriver() {
   static const std::unique_ptr<BrowserDriver> driver = [] {
     // A driver that ends while a command is on its way must fail that command, not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
-    return std::make_unique<BrowserDriver>(environmentValue("LUMIVOR_BROWSER", "a browser"), webBuildFolder());
+    return std::make_unique<BrowserDriver>(requiredEnvironment("LUMIVOR_BROWSER", "a browser"), webBuildFolder());
   }();
   return *driver;
 }

@@ -1,6 +1,7 @@
 #include "x_program_session.h"
 
 #include "screen_capture.h"
+#include "tests/e2e/environment.h"
 #include "x_input.h"
 
 #include <cstdlib>
@@ -29,12 +30,7 @@ void waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   }
 }
 
-std::string programPath() {
-  const char* path = std::getenv("LUMIVOR_PROGRAM");
-  if (path == nullptr || *path == '\0')
-    throw std::runtime_error("LUMIVOR_PROGRAM must name the program under test");
-  return path;
-}
+std::string programPath() { return requiredEnvironment("LUMIVOR_PROGRAM", "the program under test"); }
 
 // LUMIVOR_LAUNCHER (`wine` for the Windows build), or nothing when unset.
 const char* launcher() {

@@ -1,8 +1,8 @@
 #include "tests/windows/msaa_readings.h"
 
+#include "tests/e2e/environment.h"
 #include "tests/e2e/process.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -10,12 +10,6 @@
 
 namespace e2e {
 namespace {
-
-std::string fromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') throw std::runtime_error(std::string(name) + " must be set");
-  return value;
-}
 
 std::vector<std::string> fields(const std::string& line) {
   std::vector<std::string> parts;
@@ -68,8 +62,10 @@ MsaaSession readThroughMsaa(const std::string& caption, const std::vector<std::s
   const std::filesystem::path output =
       std::filesystem::temp_directory_path() / ("msaa-reading-" + std::to_string(getpid()) + ".txt");
   // Wine's drive Z: is the root of the file system.
-  std::vector<std::string> command = {fromEnvironment("LUMIVOR_LAUNCHER"), fromEnvironment("LUMIVOR_MSAA_CLIENT"),
-                                      caption, "Z:" + output.string()};
+  std::vector<std::string> command = {
+      requiredEnvironment("LUMIVOR_LAUNCHER", "the Wine loader"),
+      requiredEnvironment("LUMIVOR_MSAA_CLIENT", "the screen reader's client, msaa_client.exe"), caption,
+      "Z:" + output.string()};
   command.insert(command.end(), actions.begin(), actions.end());
   // Wine reads the command line in the locale's encoding: the captions and names are UTF-8.
   const int exitCode = runCommand(command, {"LC_ALL=C.UTF-8"}).exitCode;
